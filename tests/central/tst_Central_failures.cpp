@@ -58,10 +58,17 @@ private slots:
 
     void aPasswordInTheUri()
     {
-        const Said said = till_->sendTo("postgresql://u:sesame@machine/base");
-        refusedWith(said, BookStatus::BadUsage,
-            "L'adresse contient un mot de passe : sa place est dans le fichier ~/.pgpass.");
-        QVERIFY(!said.errors.contains("sesame"));
+        for (const char* uri :
+            {"postgresql://u:sesame@machine/base", "postgresql://u:se/sesame@machine/base",
+                "postgresql://u:se?sesame@machine/base"}) {
+            const Said said = till_->sendTo(uri);
+            refusedWith(said, BookStatus::BadUsage,
+                "L'adresse contient un mot de passe : sa place est dans le fichier ~/.pgpass.");
+            QVERIFY(!said.errors.contains("sesame"));
+        }
+        refusedWith(till_->sendTo("postgres:/u:sesame@machine/base"), BookStatus::BadUsage,
+            "« …@machine/base » n'est pas l'adresse d'une base PostgreSQL "
+            "(postgresql://MACHINE/BASE).");
     }
 
     void noUriAtAll()
@@ -98,7 +105,7 @@ private slots:
     {
         refusedWith(till_->sendTo(server().uri("postgres", "inconnu")), BookStatus::Refused,
             "Le serveur du livre central refuse la liaison "
-            "(FATAL:  role \"inconnu\" does not exist).");
+            "(role \"inconnu\" does not exist).");
     }
 
     void anEmptyDatabase()

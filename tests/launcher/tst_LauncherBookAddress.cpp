@@ -26,13 +26,23 @@ private slots:
     {
         for (const char* uri : {"postgresql://u:p@machine/base", "postgresql://u:@machine/base",
                  "postgresql://machine/base?password=p", "postgresql://machine?a=b&password=p",
-                 "postgresql://machine/base?pass%77ord=p", "postgresql:///?sslpassword=p"}) {
+                 "postgresql://machine/base?pass%77ord=p", "postgresql:///?sslpassword=p",
+                 "postgresql://u:p/q@machine/base", "postgresql://u:p?q@machine/base"}) {
             QVERIFY2(BookAddress::hasPassword(uri), uri);
         }
         for (const char* uri : {"postgresql://u@machine:5432/base", "postgresql://machine:5432",
                  "postgresql://[::1]:5432/base?user=u", "postgresql://u@[::1]/a:b@c"}) {
             QVERIFY2(!BookAddress::hasPassword(uri), uri);
         }
+    }
+
+    void whatIsNoUriIsShownWithoutAPassword()
+    {
+        QCOMPARE(BookAddress::shown("serveur"), std::string("serveur"));
+        QCOMPARE(BookAddress::shown("http://u:p@machine/base?password=p"),
+            std::string("http://…@machine/base"));
+        QCOMPARE(BookAddress::shown("u:p@q@machine"), std::string("…@machine"));
+        QCOMPARE(BookAddress::shown("http://u:p?q@machine"), std::string("http://…@machine"));
     }
 
     void itIsRememberedAndForgotten()
